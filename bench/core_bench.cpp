@@ -1,4 +1,5 @@
-// Speed of the core: formatting against a bare std::to_chars, a whole report, a long parse.
+// Speed of the core: formatting against a bare std::to_chars, a whole report, a worked
+// solution, a long parse.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "number_text.h"
 #include "report.h"
+#include "solution.h"
 
 namespace {
 
@@ -57,6 +59,15 @@ void BM_CalculateBisector(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateBisector);
+
+void BM_SolutionBisector(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        std::string text;
+        triangle30::WriteSolution(5, "2.5", ",", text);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_SolutionBisector);
 
 void BM_ParseMegabyte(benchmark::State& state) {
     const std::string text = "0." + std::string(1 << 20, '7') + " cm";

@@ -82,23 +82,50 @@ std::string ReportDecimalSeparator(std::string_view platformSeparator) {
                                      : std::string(1, kInputDecimalPoint);
 }
 
-double ParseNumber(std::string_view text) {
+std::string NumberText(std::string_view text) {
     std::string number;
     number.reserve(text.size());
     std::copy_if(text.begin(), text.end(), std::back_inserter(number),
                  [](char c) { return !IsRemovedBlank(c); });
+    std::size_t at = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < number.size() && IsDigit(number[end])) {
+            ++end;
+        }
+        return end;
+    };
+    const std::size_t wholeEnd = digitsFrom(at);
+    std::size_t end = wholeEnd;
+    if (end < number.size() && number[end] == kInputDecimalPoint) {
+        end = digitsFrom(end + 1);
+    }
+    if (end - at == (end > wholeEnd ? 1U : 0U)) {
+        return {};  // no digit: a sign or a point alone, or no number at all
+    }
+    if (end < number.size() && (number[end] == 'e' || number[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < number.size() && (number[exponent] == '+' || number[exponent] == '-')) {
+            ++exponent;
+        }
+        if (const std::size_t exponentEnd = digitsFrom(exponent); exponentEnd > exponent) {
+            end = exponentEnd;
+        }
+    }
+    number.resize(end);
+    return number;
+}
+
+double ParseNumber(std::string_view text) {
+    const std::string number = NumberText(text);
     std::string_view rest = number;
     const bool negative = rest.starts_with('-');
     if (negative || rest.starts_with('+')) {
         rest.remove_prefix(1);
     }
-    // A digit, or the decimal point and a digit, must start the number. from_chars then reads
-    // the longest prefix of the form digits[.digits][(e|E)[+-]digits], and no sign, inf, nan
-    // or hexadecimal number can get past this check.
-    const bool startsNumber =
-        !rest.empty() && (IsDigit(rest[0]) ||
-                          (rest.size() > 1 && rest[0] == kInputDecimalPoint && IsDigit(rest[1])));
-    if (!startsNumber) {
+    // No sign, inf, nan or hexadecimal number gets past NumberText: what is left is
+    // digits[.digits][(e|E)[+-]digits], which from_chars reads whole.
+    if (rest.empty()) {
         return 0;
     }
     double value = 0;

@@ -19,6 +19,11 @@ inline constexpr char kInputDecimalPoint = '.';
 // too small for a double read as zero.
 double ParseNumber(std::string_view text);
 
+// The number that ParseNumber reads, as text: the blanks removed, then the longest prefix of the
+// form [+-] digits [. digits] [(E|e) [+-] digits]; empty when there is none.
+//   NumberText(" 1 2.5см") == "12.5"     NumberText("1e+") == "1"     NumberText("abc") == ""
+std::string NumberText(std::string_view text);
+
 // Writes `value` rounded to 15 significant digits, with trailing zeros dropped and
 // `decimalSeparator` between the whole part and the fraction:
 //   FormatNumber(1.7320508075688772, ",") == "1,73205080756888"

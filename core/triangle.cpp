@@ -1,65 +1,86 @@
 #include "triangle.h"
 
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
+#include <string>
 
-#include "checked_math.h"
-#include "errors.h"
+#include "steps.h"
 
 namespace triangle30 {
 
 namespace {
 
-// The square root of 3.0, correctly rounded to a double.
-constexpr double kRoot3 = 1.7320508075688772;
+// The blanks that a name may have around it, as Qt's QString::trimmed() takes them: ASCII's,
+// the next line, the no-break spaces and Unicode's other spaces, in UTF-8.
+constexpr auto kBlanks = std::to_array<std::string_view>(
+    {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+     "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+     "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"});
 
-// 60 and 75 degrees times 3.141592, as stored constants.
-constexpr double kSixtyDegreesTimesPi = 188.49552;
-constexpr double kSeventyFiveDegreesTimesPi = 235.6194;
-
-TriangleSolution FromLegBC(double bc) {
-    const double ab = Mul(2, bc);
-    const double ac = Mul(bc, kRoot3);
-    return {bc, ac, ab};
+std::string_view TrimBlanks(std::string_view text) {
+    const auto blankAt = [](std::string_view rest, bool atEnd) {
+        for (const std::string_view blank : kBlanks) {
+            if (atEnd ? rest.ends_with(blank) : rest.starts_with(blank)) {
+                return blank.size();
+            }
+        }
+        return std::size_t{0};
+    };
+    while (const std::size_t n = blankAt(text, false)) {
+        text.remove_prefix(n);
+    }
+    while (const std::size_t n = blankAt(text, true)) {
+        text.remove_suffix(n);
+    }
+    return text;
 }
 
 }  // namespace
 
-TriangleSolution SolveTriangle(GivenKind kind, double value) {
-    const double v = Checked(value);
-    switch (kind) {
-        case GivenKind::LegBC:
-            return FromLegBC(v);
-        case GivenKind::LegAC: {
-            const double bc = Div(v, kRoot3);
-            return {bc, v, Mul(2, bc)};
-        }
-        case GivenKind::HypotenuseAB: {
-            const double bc = Div(v, 2);
-            return {bc, Mul(bc, kRoot3), v};
-        }
-        case GivenKind::AltitudeCH: {
-            const double bc = Div(Mul(2, v), kRoot3);
-            const double ab = Mul(2, bc);
-            return {bc, Mul(2, v), ab};
-        }
-        case GivenKind::MedianCM:
-            return FromLegBC(v);
-        case GivenKind::BisectorCL: {
-            const double s60 = std::sin(Div(kSixtyDegreesTimesPi, 180));
-            const double r = Div(v, Add(s60, s60));
-            const double s75 = std::sin(Div(kSeventyFiveDegreesTimesPi, 180));
-            return FromLegBC(Mul(Mul(2, r), s75));
-        }
-        case GivenKind::AreaS: {
-            const double t = Mul(2, v);
-            const double u = Div(t, kRoot3);
-            const double bc = Sqrt(u);
-            const double ac = Mul(bc, kRoot3);
-            return {bc, ac, Mul(2, bc)};
+std::optional<GivenKind> QuantityFromName(std::string_view text) {
+    // The Cyrillic look-alikes, upper and lower case, and the Latin letters they stand for.
+    constexpr std::array<std::pair<std::string_view, char>, 12> kLookAlikes = {{
+        {"А", 'A'},
+        {"В", 'B'},
+        {"С", 'C'},
+        {"Н", 'H'},
+        {"М", 'M'},
+        {"Ѕ", 'S'},
+        {"а", 'A'},
+        {"в", 'B'},
+        {"с", 'C'},
+        {"н", 'H'},
+        {"м", 'M'},
+        {"ѕ", 'S'},
+    }};
+    std::string name;
+    std::string_view rest = TrimBlanks(text);
+    while (!rest.empty() && name.size() <= 2) {
+        const auto lookAlike =
+            std::find_if(kLookAlikes.begin(), kLookAlikes.end(),
+                         [&](const auto& pair) { return rest.starts_with(pair.first); });
+        if (lookAlike != kLookAlikes.end()) {
+            name.push_back(lookAlike->second);
+            rest.remove_prefix(lookAlike->first.size());
+        } else {
+            const char c = rest.front();
+            name.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            rest.remove_prefix(1);
         }
     }
-    throw std::invalid_argument("GivenKind outside 0-6");
+    for (int kind = 0; kind < kGivenKindCount; ++kind) {
+        if (rest.empty() && name == kQuantityNames.at(static_cast<std::size_t>(kind))) {
+            return static_cast<GivenKind>(kind);
+        }
+    }
+    return std::nullopt;
+}
+
+TriangleSolution SolveTriangle(GivenKind kind, double value) {
+    StepSolver solver(kind, value);
+    for (const Step& step : solver.Steps()) {
+        solver.Do(step);
+    }
+    return {solver.Value(Size::BC), solver.Value(Size::AC), solver.Value(Size::AB)};
 }
 
 }  // namespace triangle30

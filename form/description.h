@@ -6,12 +6,15 @@
 // command lines' texts are each program's own (ui/main.cpp, cli/main.cpp).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "build_info.h"
+#include "steps.h"
 #include "triangle.h"
 
 namespace triangle30::form {
@@ -103,22 +106,44 @@ inline constexpr std::string_view kTitle =
 inline constexpr std::string_view kInputLabel = "Въведете размер:";
 
 // The captions of the option buttons, indexed by GivenKind.
-inline constexpr std::array<std::string_view, kGivenKindCount> kOptionCaptions = {
-    "катет BC", "катет AC", "хипотенуза AB", "височина CH", "медиана CM", "бисектриса CL", "лице S",
+inline constexpr std::array<std::string_view, kGivenKindCount> kOptionCaptions = kQuantityCaptions;
+
+// What the options' tooltips say of each quantity before the solver's formulas (steps.h).
+inline constexpr std::array<std::string_view, kGivenKindCount> kFormulaHeadings = {
+    "Даден е катетът BC срещу ъгъла от 30°:",
+    "Даден е катетът AC:",
+    "Дадена е хипотенузата AB:",
+    "Дадена е височината CH:",
+    "Дадена е медианата CM, равна на половината от хипотенузата:",
+    "Дадена е ъглополовящата CL на правия ъгъл (синусова теорема в триъгълник CLB):",
+    "Дадено е лицето S = BC·AC / 2 = BC²·√3 / 2:",
 };
 
+// An option's tooltip, made when the program is compiled: the heading, a line feed and the
+// solver's formulas, a line each.
+template <int Kind>
+constexpr auto ComposeSolutionFormulas() {
+    constexpr std::string_view heading = kFormulaHeadings[Kind];
+    constexpr std::size_t size = heading.size() + 1 + WriteSummary(GivenKind{Kind}, nullptr);
+    std::array<char, size> text{};
+    std::copy(heading.begin(), heading.end(), text.begin());
+    text.at(heading.size()) = '\n';
+    WriteSummary(GivenKind{Kind}, text.data() + heading.size() + 1);
+    return text;
+}
+template <int Kind>
+inline constexpr auto kSolutionFormulasText = ComposeSolutionFormulas<Kind>();
+
+template <int... Kinds>
+constexpr std::array<std::string_view, kGivenKindCount> SolutionFormulas(
+    std::integer_sequence<int, Kinds...> /*kinds*/) {
+    return {std::string_view(kSolutionFormulasText<Kinds>.data(),
+                             kSolutionFormulasText<Kinds>.size())...};
+}
+
 // How the triangle is solved from each quantity, as the option buttons' tooltips say it.
-inline constexpr std::array<std::string_view, kGivenKindCount> kSolutionFormulas = {
-    "Даден е катетът BC срещу ъгъла от 30°:\nAB = 2·BC\nAC = BC·√3",
-    "Даден е катетът AC:\nBC = AC / √3\nAB = 2·BC",
-    "Дадена е хипотенузата AB:\nBC = AB / 2\nAC = BC·√3",
-    "Дадена е височината CH:\nBC = 2·CH / √3\nAB = 2·BC\nAC = 2·CH",
-    "Дадена е медианата CM, равна на половината от хипотенузата:\n"
-    "AB = 2·CM\nBC = CM\nAC = CM·√3",
-    "Дадена е ъглополовящата CL на правия ъгъл (синусова теорема в триъгълник CLB):\n"
-    "R = CL / (2·sin 60°)\nBC = 2·R·sin 75°\nAB = 2·BC\nAC = BC·√3",
-    "Дадено е лицето S = BC·AC / 2 = BC²·√3 / 2:\nBC = √(2·S / √3)\nAC = BC·√3\nAB = 2·BC",
-};
+inline constexpr auto kSolutionFormulas =
+    SolutionFormulas(std::make_integer_sequence<int, kGivenKindCount>());
 
 inline constexpr std::string_view kInputHint =
     "Въведете размера на избраното количество. Дробната част се пише с точка, например 2.5";

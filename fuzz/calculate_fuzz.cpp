@@ -1,5 +1,6 @@
 // Calculate on a kind byte and arbitrary text: only OverflowError or DomainError escape, and the
-// box holds a whole report, a report cut at a line end after an error, or its old text.
+// box holds a whole report, a report cut at a line end after an error, or its old text. The
+// worked solution for the same text ends the same way and shows the report's numbers.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,8 @@
 #include "reference_number.h"
 #include "report.h"
 #include "report_shape.h"
+#include "solution.h"
+#include "solution_numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
@@ -24,7 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const triangle30::CalculationError&) {
         failed = true;
     }
+    std::string solution;
+    bool solutionFailed = false;
+    try {
+        triangle30::WriteSolution(kind, text, ",", solution);
+    } catch (const triangle30::CalculationError&) {
+        solutionFailed = true;
+    }
     const std::string written = box.GetText();
+    if (solutionFailed != failed ||
+        (written != old &&
+         !triangle30::test::SolutionDisagreement(solution, written).empty())) {
+        std::abort();
+    }
     if (kind < 0 || triangle30::test::ReferenceParse(text).overflow) {
         if (written != old || (kind >= 0) != failed) {
             std::abort();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -111,6 +112,36 @@ TEST(SolveTriangle, RejectsNaNAndUnknownKinds) {
     EXPECT_THROW(SolveTriangle(static_cast<GivenKind>(7), 1), std::invalid_argument);
     EXPECT_THROW(SolveTriangle(static_cast<GivenKind>(-1), 1), std::invalid_argument);
 }
+
+struct NameCase : test::NamedRow {
+    const char* text;
+    std::optional<GivenKind> kind;
+};
+
+class QuantityName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(QuantityName, ReadsTheShortNamesOnly) {
+    EXPECT_EQ(QuantityFromName(GetParam().text), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, QuantityName,
+    testing::Values(NameCase{"Latin", "CH", GivenKind::AltitudeCH},
+                    NameCase{"LowerCase", "ab", GivenKind::HypotenuseAB},
+                    NameCase{"MixedCase", "cM", GivenKind::MedianCM},
+                    NameCase{"OneLetter", "s", GivenKind::AreaS},
+                    NameCase{"BlanksAround", " \t\u00A0CL\u3000 ", GivenKind::BisectorCL},
+                    NameCase{"CyrillicLookAlikes", "ВС", GivenKind::LegBC},
+                    NameCase{"CyrillicLowerCase", "ас", GivenKind::LegAC},
+                    NameCase{"CyrillicDze", "Ѕ", GivenKind::AreaS},
+                    NameCase{"CyrillicAndLatinMixed", "Сн", GivenKind::AltitudeCH},
+                    NameCase{"DigitsAreNotNames", "1", std::nullopt},
+                    NameCase{"BlankInside", "A C", std::nullopt},
+                    NameCase{"Longer", "BCC", std::nullopt},
+                    NameCase{"OtherCyrillic", "БС", std::nullopt},
+                    NameCase{"Empty", "", std::nullopt},
+                    NameCase{"NotAQuantity", "CA", std::nullopt}),
+    test::RowName());
 
 // For random sizes of every kind the sides keep the shape of the triangle: AB = 2 BC and
 // AC = BC root3 within a few ulps, and nothing is infinite or NaN.
