@@ -13,6 +13,7 @@
 #include "errors.h"
 #include "number_text.h"
 #include "report.h"
+#include "solution.h"
 #include "triangle.h"
 
 #ifdef _WIN32
@@ -31,7 +32,7 @@ constexpr int kExitCalculationError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitWriteError = 3;
 
-constexpr std::string_view kUsage = "Употреба: triangle30-report [--exact] ВИД [ТЕКСТ]\n";
+constexpr std::string_view kUsage = "Употреба: triangle30-report [--exact] [--steps] ВИД [ТЕКСТ]\n";
 
 // What differs between the platforms in the help: where the decimal separator comes from, and
 // the help option that Windows users know.
@@ -55,7 +56,9 @@ constexpr std::string_view kHelp =
     "  ТЕКСТ      размерът точно както се въвежда в полето (дробна част с точка: 2.5);\n"
     "             без него текстът е празен\n"
     "  --exact    текстът на полето байт по байт: редове с CR LF, без край на ред "
-    "накрая\n" TRIANGLE30_HELP_OPTIONS
+    "накрая\n"
+    "  --steps    решението стъпка по стъпка вместо отчета: формули, числа, обосновки и точните "
+    "стойности\n" TRIANGLE30_HELP_OPTIONS
     "  -v, --version  версията\n"
     "  --         край на опциите (за ТЕКСТ, който започва с --)\n"
     "\n"
@@ -92,24 +95,16 @@ int UsageError(std::string_view problem) {
     return kExitUsage;
 }
 
-// KIND as a number from -1 to 6 or a quantity's name such as CH, in any case. A Bulgarian
-// keyboard types the letters A, B, C, H and M of a name as their Cyrillic look-alikes.
-// Blanks around it do not count.
+// KIND as a number from -1 to 6 or a quantity's name such as CH (QuantityFromName: any case,
+// Cyrillic look-alikes). Blanks around it do not count.
 std::optional<std::int16_t> ParseKind(std::string_view text) {
-    QString arg = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-    const QString cyrillic = QStringLiteral("АВСНМЅавснмѕ");
-    const QString latin = QStringLiteral("ABCHMSabchms");
-    for (qsizetype i = 0; i < cyrillic.size(); ++i) {
-        arg.replace(cyrillic[i], latin[i]);
+    if (const std::optional<triangle30::GivenKind> kind = triangle30::QuantityFromName(text)) {
+        return static_cast<std::int16_t>(*kind);
     }
-    if (arg == QLatin1String("-1")) {
-        return -1;
-    }
-    for (std::int16_t kind = 0; kind < triangle30::kGivenKindCount; ++kind) {
-        const std::string_view name = triangle30::kQuantityNames[kind];
-        if (arg == QString::number(kind) ||
-            arg.compare(QLatin1StringView(name.data(), static_cast<qsizetype>(name.size())),
-                        Qt::CaseInsensitive) == 0) {
+    const QString arg =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    for (std::int16_t kind = -1; kind < triangle30::kGivenKindCount; ++kind) {
+        if (arg == QString::number(kind)) {
             return kind;
         }
     }
@@ -120,6 +115,7 @@ std::optional<std::int16_t> ParseKind(std::string_view text) {
 // argument, negative numbers included, in its place.
 struct CommandLine {
     bool exact = false;
+    bool steps = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> positional;
@@ -145,6 +141,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
             optionsEnded = true;
         } else if (is(arg, "--exact")) {
             line.exact = true;
+        } else if (is(arg, "--steps")) {
+            line.steps = true;
         } else if (isHelp(arg)) {
             line.help = true;
         } else if (is(arg, "-v") || is(arg, "--version")) {
@@ -226,18 +224,37 @@ int Run(const std::vector<std::string>& arguments) {
 #endif
     const std::string separator =
         triangle30::ReportDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    const std::string_view input =
+        positional.size() > 1 ? std::string_view(positional[1]) : std::string_view();
     triangle30::StringResultBox box;
+    std::string solution;  // with --steps: its lines, each ended by a line feed
+    // What was written, as the result box would hold it: CR LF between lines, none at the end.
+    const auto boxText = [&] {
+        if (!line.steps) {
+            return box.GetText();
+        }
+        std::string text = triangle30::ToBoxLineEnds(solution);
+        text.resize(text.size() - (text.ends_with(triangle30::kLineEnd) ? 2 : 0));
+        return text;
+    };
     try {
-        triangle30::Calculate(*kind, positional.size() > 1 ? positional[1] : "", box, separator);
+        if (line.steps) {
+            triangle30::WriteSolution(*kind, input, separator, solution);
+        } else {
+            triangle30::Calculate(*kind, input, box, separator);
+        }
     } catch (const triangle30::CalculationError& error) {
-        Write(stdout, exact ? box.GetText() : triangle30::ToLineFeeds(box.GetText()));
+        // The lines before the error, each with its line end.
+        Write(stdout, exact        ? boxText()
+                      : line.steps ? solution
+                                   : triangle30::ToLineFeeds(box.GetText()));
         std::fflush(stdout);
         Write(stderr, "triangle30-report: грешка: ");
         Write(stderr, error.what());
         Write(stderr, "\n");
         return kExitCalculationError;
     }
-    const std::string text = box.GetText();
+    const std::string text = boxText();
     if (exact) {
         Write(stdout, text);
     } else if (!text.empty()) {

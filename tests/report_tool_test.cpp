@@ -68,6 +68,24 @@ const QByteArray kLegAcReport =
     "Проверка с теорема на Питагор:\n"
     "2,08333333333333 + 6,25 = 8,33333333333334\n";
 
+const QByteArray kMedianSteps =
+    "Дадено: медиана CM = 1\n"
+    "AB = 2·CM = 2·1 = 2\n"
+    "    Медианата към хипотенузата е равна на половината от хипотенузата: CM = AB / 2.\n"
+    "BC = CM = 1\n"
+    "    CM = BM = AB / 2 и ъгълът при върха B е 60°, затова триъгълникът BCM е равностранен и "
+    "BC = CM.\n"
+    "AC = CM·√3 = 1·1.73205080756888 = 1.73205080756888\n"
+    "    По теоремата на Питагор AC² = AB² − BC² = 4·BC² − BC² = 3·BC², затова AC = BC·√3. Тук "
+    "BC = CM.\n"
+    "P = BC + AC + AB = 1 + 1.73205080756888 + 2 = 4.73205080756888\n"
+    "Проверка с теорема на Питагор:\n"
+    "BC² + AC² = AB²: 1 + 3 = 4\n"
+    "Числата са закръглени до 15 значещи цифри. Програмата смята с всичките им цифри, затова "
+    "последната цифра на някой резултат може да се различава от сметката с показаните числа.\n"
+    "Точни стойности: BC = 1, AC = √3, AB = 2, P = 3 + √3\n"
+    "Проверка с точните стойности: BC² + AC² = 1 + 3 = 4 = AB²\n";
+
 }  // namespace
 
 class ReportToolTest : public QObject {
@@ -112,6 +130,13 @@ class ReportToolTest : public QObject {
             << QStringList{"0", "-0"} << "C" << kZeros;
         QTest::newRow("double dash lets the text start with dashes")
             << QStringList{"--", "0", "--5"} << "C" << kZeros;
+        QTest::newRow("steps instead of the report")
+            << QStringList{"--steps", "CM", "1"} << "C" << kMedianSteps;
+        QTest::newRow("steps with exact line ends")
+            << QStringList{"CM", "--exact", "1", "--steps"} << "C"
+            << kMedianSteps.chopped(1).replace("\n", "\r\n");
+        QTest::newRow("steps with nothing chosen print nothing")
+            << QStringList{"--steps", "-1", "5"} << "C" << QByteArray();
         QTest::newRow("a byte-order mark before the number, as in the window")
             << QStringList{"BC", QStringLiteral("\uFEFF5")} << "C" << kZeros;
     }
@@ -143,6 +168,19 @@ class ReportToolTest : public QObject {
                    "Хипотенуза AB = 2E+200\nИзчислен периметър P = 4.73205080756888E+200\n"
                    "Проверка с теорема на Питагор:\n")
             << QByteArray("твърде голямо");
+        QTest::newRow("steps stop before the failing step")
+            << QStringList{"--steps", "S", "-1"} << 1
+            << QByteArray(
+                   "Дадено: лице S = -1\n"
+                   "Размерите на триъгълника са положителни числа: при 0 или отрицателно "
+                   "число такъв триъгълник не съществува и стъпките по-долу са само "
+                   "сметката на програмата.\n"
+                   "2·S = 2·(-1) = -2\n"
+                   "2·S / √3 = (-2) / 1.73205080756888 = -1.15470053837925\n")
+            << QByteArray("отрицателно");
+        QTest::newRow("no steps for input beyond range")
+            << QStringList{"--steps", "0", "1E999"} << 1 << QByteArray()
+            << QByteArray("твърде голямо");
         QTest::newRow("no kind") << QStringList{} << 2 << QByteArray() << QByteArray("Употреба");
         QTest::newRow("unknown kind")
             << QStringList{"7", "1"} << 2 << QByteArray() << QByteArray("непознат ВИД");
@@ -173,6 +211,7 @@ class ReportToolTest : public QObject {
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("Употреба: triangle30-report"));
         QVERIFY(run.out.contains("--exact"));
+        QVERIFY(run.out.contains("--steps"));
 #ifdef Q_OS_WIN
         // Windows takes the separator from its regional settings, not from variables.
         QVERIFY(run.out.contains("регионалните настройки на Windows"));
