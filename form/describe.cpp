@@ -152,13 +152,24 @@ std::string Json() {
         .String(form::kNeedsScript);
     w.Key("coreFailed").String(form::kCoreFailed).Key("pictureBorder").Int(form::kPictureBorder);
     w.Key("givenKinds").Int(triangle30::kGivenKindCount);
+    // The quantities' short names, indexed by GivenKind, as a link to an exercise writes them.
+    w.Key("quantityNames").Array();
+    for (const std::string_view name : triangle30::kQuantityNames) {
+        w.String(name);
+    }
+    w.End().Key("solutionHeading").String(form::kSolutionHeading);
+    w.Key("exerciseLink").String(form::kExerciseLink);
 
-    // The names of the page's own parts: the message's, the core-failed note's, and those
-    // named after their control.
+    // The names of the page's own parts: the message's, the core-failed note's, the solution's,
+    // and those named after their control.
     w.Key("parts").Object().Key("message").String(form::kMessageName);
     w.Key("messageTitle").String(form::kMessageTitleName);
     w.Key("messageText").String(form::kMessageTextName);
     w.Key("coreFailed").String(form::kCoreFailedName);
+    w.Key("solution").String(form::kSolutionName);
+    w.Key("solutionTitle").String(form::kSolutionTitleName);
+    w.Key("solutionLines").String(form::kSolutionLinesName);
+    w.Key("solutionLink").String(form::kSolutionLinkName);
     for (const form::Control& c : form::kControls) {
         if (c.kind == form::ControlKind::Input) {
             w.Key("hint").String(form::PartName(c, form::kHintPart));

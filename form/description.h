@@ -173,6 +173,17 @@ inline constexpr std::string_view kCoreFailedName = "CoreFailed";
 // The page installed as an app: its name under the icon, where the display name is too long.
 inline constexpr std::string_view kShortName = "Триъгълник";
 
+// The worked solution of the last calculation (the core's text, solution.h), which the page shows
+// under the window with a link that sets the same exercise (the quantity's short name and the
+// input, as in #AC=2.5): the section's name, with those of its heading, its lines and its link
+// on the page; the heading's text and the link's.
+inline constexpr std::string_view kSolutionName = "Solution";
+inline constexpr std::string_view kSolutionTitleName = "SolutionTitle";
+inline constexpr std::string_view kSolutionLinesName = "SolutionLines";
+inline constexpr std::string_view kSolutionLinkName = "SolutionLink";
+inline constexpr std::string_view kSolutionHeading = "Решение";
+inline constexpr std::string_view kExerciseLink = "Връзка към задачата";
+
 // --- the controls ---
 
 inline constexpr Rgb kLabelColour{255, 192, 128};

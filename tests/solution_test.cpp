@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -255,8 +255,9 @@ TEST(WriteSolution, ShowsTheReportsNumbers) {
             const int exponent = i % 50 == 0 ? extreme(random) : usual(random);
             const double value = mantissa(random) * std::pow(10.0, exponent);
             std::array<char, 40> text{};
-            char* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-            check(kind, std::string(text.data(), end));
+            // Every digit of the double: the page's core has no floating-point to_chars.
+            std::snprintf(text.data(), text.size(), "%.17g", value);
+            check(kind, text.data());
         }
     }
 }

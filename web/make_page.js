@@ -32,6 +32,7 @@ const binding = {
     options: options.map((c) => c.id),
     taskText: form.taskText.replace(/\r\n/g, "\n"),
     inputMaxLength: form.inputMaxLength,
+    quantityNames: form.quantityNames,
     ...ids,
 };
 const script = `const FORM=${JSON.stringify(binding)};\n` +

@@ -12,6 +12,9 @@
     const message = byId(FORM.message);
     const notice = byId(FORM.notice);
     const live = byId(FORM.live);
+    const solution = byId(FORM.solution);
+    const solutionLines = byId(FORM.solutionLines);
+    const solutionLink = byId(FORM.solutionLink);
     let givenIndex = -1;
     let core = null;
     let separator = ".";
@@ -65,11 +68,30 @@
         message.showModal();  // the focus goes back where it was when it closes
     }
 
+    // The worked solution's lines (the core's text, a line feed after each), a paragraph a line;
+    // the section is hidden while it has none.
+    function showSolution(text) {
+        const lines = text ? text.replace(/\n$/, "").split("\n") : [];
+        solutionLines.replaceChildren(...lines.map((line) => {
+            const paragraph = document.createElement("p");
+            paragraph.textContent = line;
+            return paragraph;
+        }));
+        solution.hidden = lines.length === 0;
+    }
+
     function calculate() {
         const error = core.ccall("Triangle30Calculate", "number",
             ["number", "string", "string", "string"],
             [givenIndex, input.value, resultBox.value, separator]);
         setResultText(core.ccall("Triangle30BoxText", "string", [], []));
+        if (givenIndex >= 0) {
+            showSolution(core.ccall("Triangle30Solution", "string",
+                ["number", "string", "string"], [givenIndex, input.value, separator]));
+            // The exercise as a link: this page, the quantity's short name and the text as typed.
+            solutionLink.href = `${location.href.split("#")[0]}#${FORM.quantityNames[givenIndex]}` +
+                `=${encodeURIComponent(input.value)}`;
+        }
         resultBox.scrollIntoView({ block: "nearest" });
         if (error) {
             showMessage(core.ccall("Triangle30Error", "string", [], []));
@@ -82,6 +104,7 @@
         resetInputs();
         setResultText("");
         live.textContent = "";
+        showSolution("");
     }
 
     // The input takes at most inputMaxLength UTF-16 units, whatever brings the text: typing, a
@@ -104,6 +127,34 @@
         input.value = text.slice(0, start) + text.slice(end);
         input.setSelectionRange(start, start);
         showNotice(true);
+    }
+
+    // The exercise that the page's fragment sets, as in #AC=2.5: the quantity that the name
+    // before the first "=" stands for (the core reads it) chosen, and the text after it in the
+    // input as a paste would bring it (line breaks as blanks, cut at the limit), both
+    // percent-decoded; nothing calculated. A fragment that is not such a pair is ignored.
+    function setExercise() {
+        const fragment = location.hash.slice(1);
+        const equals = fragment.indexOf("=");
+        if (!core || equals < 0) {
+            return;
+        }
+        let name;
+        let text;
+        try {
+            name = decodeURIComponent(fragment.slice(0, equals));
+            text = decodeURIComponent(fragment.slice(equals + 1));
+        } catch {
+            return;  // not percent-encoded UTF-8
+        }
+        const kind = core.ccall("Triangle30Quantity", "number", ["string"], [name]);
+        if (kind < 0) {
+            return;
+        }
+        options[kind].checked = true;
+        givenIndex = kind;
+        input.value = text.replace(/\r\n?|\n/g, " ");
+        limitInput();
     }
 
     calculateButton.addEventListener("click", () => core && calculate());
@@ -140,9 +191,10 @@
     window.addEventListener("afterprint", fitResultBox);
 
     // As the window after its load: nothing chosen, the input empty, the task in the result box
-    // and the focus there, the top of the page in view; again whenever the page is shown from
-    // the history, with no message left open.
-    window.addEventListener("pageshow", () => {
+    // and the focus there, no solution, the top of the page in view; then the exercise of the
+    // fragment, if it sets one. Again whenever the page is shown from the history, with no
+    // message left open, and whenever the fragment changes.
+    function start() {
         if (message.open) {
             message.close();
         }
@@ -152,7 +204,19 @@
         resultBox.scrollTop = 0;
         live.textContent = "";
         showNotice(false);
+        showSolution("");
+        setExercise();
         resultBox.focus({ preventScroll: true });
+    }
+    window.addEventListener("pageshow", start);
+    window.addEventListener("hashchange", start);
+    // A link to the exercise that the address already holds changes no fragment: it is set
+    // afresh here, as a changed fragment would be.
+    solutionLink.addEventListener("click", (event) => {
+        if (solutionLink.href === location.href &&
+            !(event.ctrlKey || event.metaKey || event.shiftKey || event.altKey)) {
+            start();
+        }
     });
 
     // The core, compiled off the main thread while the page is painted. Where it cannot start
@@ -172,6 +236,7 @@
                 [platformDecimal()]);
             core = module;
             calculateButton.disabled = false;
+            setExercise();  // a fragment met before the core could read its name
             performance.mark("triangle30-ready");
         }).catch(coreFailed);
     } catch {

@@ -1,6 +1,6 @@
 // The page's markup: the window's controls in its tab order, each with the window's name as its
 // id, semantic HTML in Bulgarian (a fieldset of radios, labels, buttons, a dialog for the
-// message), and the document around them.
+// message), and the document around them, with the worked solution's section under the window.
 "use strict";
 const { controls, escapeHtml } = require("./page_form.js");
 
@@ -89,6 +89,11 @@ script-src ${hash(script)} 'wasm-unsafe-eval'; style-src ${hash(css)}; ${allowed
 <p id="${ids.coreFailed}" class="note" role="alert" hidden>${escapeHtml(form.coreFailed)}</p>
 <main id="${form.formName}">
 ${body}</main>
+<section id="${ids.solution}" aria-labelledby="${ids.solutionTitle}" hidden>
+<h2 id="${ids.solutionTitle}">${escapeHtml(form.solutionHeading)}</h2>
+<div id="${ids.solutionLines}"></div>
+<p><a id="${ids.solutionLink}">${escapeHtml(form.exerciseLink)}</a></p>
+</section>
 <dialog id="${ids.message}" aria-labelledby="${ids.messageTitle}" \
 aria-describedby="${ids.messageText}">
 <h2 id="${ids.messageTitle}">${escapeHtml(form.errorTitle)}</h2>

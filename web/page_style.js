@@ -36,6 +36,7 @@ module.exports = function style(form) {
 
     // --- style: the wide arrangement, the window's ---
     const form$ = `#${form.formName}`;
+    const solution$ = `#${ids.solution}`;
     const windowGrid = grid(form.controls.filter((c) => c.kind !== "option"), form.width,
         form.height);
     const frameGrid = grid(options, frame.width, frame.height);
@@ -92,7 +93,17 @@ module.exports = function style(form) {
         rule(`#${ids.message} button`, "font:inherit", `min-width:${u(89)}`,
             `min-height:${u(25)}`) +
         rule(".note", `max-width:${u(form.width)}`, `margin:${u(8)} auto`, `padding:${u(8)}`,
-            `background:${colour.tooltip}`, `border:1px solid ${colour.shadow}`);
+            `background:${colour.tooltip}`, `border:1px solid ${colour.shadow}`) +
+        // The worked solution under the window, as wide as it: its lines wrap, never scroll,
+        // the blanks that indent a reason kept, and a wrapped line's rest indented.
+        rule(solution$, `max-width:${u(form.width)}`, `margin:0 auto ${u(8)}`, `padding:${u(8)}`,
+            `background:${rgb(form.background)}`, `box-shadow:0 0 0 1px ${colour.shadow}`,
+            `color:${colour.text}`, "overflow-wrap:anywhere") +
+        rule(`${solution$} :is(h2,p)`, "margin:0", "font:inherit") +
+        rule(`${solution$} h2`, "font-weight:bold", `margin-bottom:${u(4)}`) +
+        rule(`#${ids.solutionLines} p`, "white-space:pre-wrap", "padding-left:1em",
+            "text-indent:-1em") +
+        rule(`#${ids.solutionLink}`, `margin-top:${u(4)}`, "display:inline-block");
     for (const c of form.controls) {
         const place = c.kind === "option" ? frameGrid.area(c) : windowGrid.area(c);
         css += rule(`#${c.id}`, place, c.background ? `background:${rgb(c.background)}` : []);
@@ -119,7 +130,9 @@ module.exports = function style(form) {
         rule(`#${ids.hint}`, "display:block") +
         rule(`#${ids.notice}`, "position:static") +
         rule(".formulas", "margin:0.25rem 0.5rem") +
-        rule(`#${ids.message} button`, target, "min-width:2.75rem");
+        rule(`#${ids.message} button`, target, "min-width:2.75rem") +
+        rule(solution$, "max-width:40rem", "margin:0.5rem auto", "padding:0.5rem") +
+        rule(`#${ids.solutionLink}`, target, "display:inline-flex", "align-items:center");
     for (const c of rows.flat()) {
         narrow += rule(`#${c.id}`, `grid-area:${c.id}`);
     }
@@ -132,12 +145,18 @@ module.exports = function style(form) {
     // --- style: high contrast, where the browser paints in the system's few colours ---
     css += `@media (forced-colors:active){\n` +
         rule(`#${picture.id} svg`, "stroke:CanvasText", "fill:CanvasText") +
-        rule(`${form$},${form$} :is(fieldset,[role=img])`, "outline:2px solid CanvasText",
+        rule(`${form$},${form$} :is(fieldset,[role=img]),${solution$}`,
+            "outline:2px solid CanvasText",
             "outline-offset:-2px") +
         rule(`${form$} :is(textarea,input[type=text])`, "border-style:solid") +
-        rule(`${form$} button`, "border:2px solid ButtonText") + "}\n";
-    // --- style: a print shows the whole of the result box: the task, or the report ---
+        rule(`${form$} button`, "border:2px solid ButtonText") +
+        rule(`#${ids.solutionLink}`, "color:LinkText") + "}\n";
+    // --- style: a print shows the whole of the result box: the task, or the report; and the
+    // solution under it, its heading kept with its lines, without the link, which paper cannot
+    // follow ---
     css += "@media print{\n" + rule("body", "background:none") +
-        rule(`${form$} textarea`, "field-sizing:content", "overflow:visible") + "}\n";
+        rule(`${form$} textarea`, "field-sizing:content", "overflow:visible") +
+        rule(`${solution$} h2`, "break-after:avoid") +
+        rule(`#${ids.solutionLink}`, "display:none") + "}\n";
     return css;
 };

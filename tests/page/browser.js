@@ -36,6 +36,12 @@ export function toolReport(kind, text, locale) {
     return [run.stdout.replace(/\r\n/g, "\n"), error];
 }
 
+// The console tool's worked solution for (kind, text): its lines, those before an error's step.
+export function toolSolution(kind, text, locale) {
+    return spawnSync(build.reportTool, ["--steps", "--", String(kind), text],
+        { env: { ...process.env, LANG: LANGS[locale], LC_ALL: "" }, encoding: "utf8" }).stdout;
+}
+
 // Serves the folder `root` on 127.0.0.1 (a free port, or `port`); `answer(request)` may answer
 // first, as a host that redirects or fails would.
 export async function serve(root, { port = 0, answer = () => false } = {}) {

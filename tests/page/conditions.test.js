@@ -39,11 +39,12 @@ const MINIMUM_FONT = [
     { name: "minimum font size, 360 x 640, touch", width: 360, height: 640, touch: true },
 ];
 
-// What is wrong with how the page looks: a sideways scroll; an element whose text overflows its
-// box (a scroll box aside, but for a print); in the narrow arrangement, a target under 44 x 44
-// px or text under 16 px. Then axe-core's default rules and WCAG 2.2 AA's, but for the wide
-// arrangement's options, which keep the window's 20 px rows.
-async function look(formName, narrow) {
+// What is wrong with how the page looks, in the window, the solution under it and the message:
+// a sideways scroll; an element whose text overflows its box (a scroll box aside, but for a
+// print); in the narrow arrangement, a target under 44 x 44 px or text under 16 px. Then
+// axe-core's default rules and WCAG 2.2 AA's, but for the wide arrangement's options, which keep
+// the window's 20 px rows.
+async function look(formName, solution, narrow) {
     const found = { sideways: [], overflow: [], axe: [],
         ...(narrow ? { targets: [], text: [] } : {}) };
     const page = document.scrollingElement;
@@ -51,10 +52,11 @@ async function look(formName, narrow) {
         found.sideways.push(`${page.scrollWidth} > ${page.clientWidth}`);
     }
     const name = (e) => e.id || `${e.closest("[id]")?.id} ${e.tagName}`;
-    for (const e of document.querySelectorAll(`#${formName} :not(svg, svg *), dialog[open] *`)) {
+    for (const e of document.querySelectorAll(`#${formName} :not(svg, svg *), #${solution}, ` +
+        `#${solution} *, dialog[open] *`)) {
         const s = getComputedStyle(e);
         const r = e.getBoundingClientRect();
-        if (narrow && e.matches("fieldset label, input[type=text], button") &&
+        if (narrow && e.matches("fieldset label, input[type=text], button, a[href]") &&
             (r.width < 44 || r.height < 44)) {
             found.targets.push(`${name(e)}: ${r.width} x ${r.height}`);
         }
@@ -110,12 +112,16 @@ async function check(browser, url, c) {
         if (state === "after a report") {
             await page.compute(1, "2.5");
             found.view.push(...await page.evaluate(reportInView, ids.resultBox));
+            if (!await page.evaluate((id) => document.getElementById(id).getClientRects().length,
+                ids.solution)) {
+                found.view.push("no solution after a report");
+            }
         } else if (state === "with the message open") {
             await page.compute(6, "-1");
         }
         await page.evaluate(axe);
         for (const [key, problems] of Object.entries(await page.evaluate(look, form.formName,
-            narrow(c)))) {
+            ids.solution, narrow(c)))) {
             found[key] = [...found[key] ?? [], ...problems.map((p) => `${state}: ${p}`)];
         }
     }
