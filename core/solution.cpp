@@ -1,5 +1,6 @@
 #include "solution.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -91,12 +92,7 @@ class SolutionWriter {
 // The two lines of exact values, each left out when one of its values does not fit 64 bits.
 void WriteExactValues(GivenKind kind, const Exact& given, SolutionWriter& out) {
     const auto fits = [](std::initializer_list<const Exact*> values) {
-        for (const Exact* value : values) {
-            if (!value->Fits()) {
-                return false;
-            }
-        }
-        return true;
+        return std::ranges::all_of(values, [](const Exact* value) { return value->Fits(); });
     };
     try {
         if (kind == GivenKind::AreaS) {

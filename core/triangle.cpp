@@ -55,7 +55,7 @@ std::optional<GivenKind> QuantityFromName(std::string_view text) {
     std::string name;
     std::string_view rest = TrimBlanks(text);
     while (!rest.empty() && name.size() <= 2) {
-        const auto lookAlike =
+        const auto* const lookAlike =
             std::find_if(kLookAlikes.begin(), kLookAlikes.end(),
                          [&](const auto& pair) { return rest.starts_with(pair.first); });
         if (lookAlike != kLookAlikes.end()) {

@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = box.GetText();
     if (solutionFailed != failed ||
-        (written != old &&
-         !triangle30::test::SolutionDisagreement(solution, written).empty())) {
+        (written != old && !triangle30::test::SolutionDisagreement(solution, written).empty())) {
         std::abort();
     }
     if (kind < 0 || triangle30::test::ReferenceParse(text).overflow) {
