@@ -82,28 +82,7 @@ check "still running after the checks" alive
 
 # A close request from the title bar (WM_DELETE_WINDOW, as a window manager sends it).
 close_request() {
-    /usr/bin/python3 - "$wid" <<'PY'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit("no connection to the X server: the close request was not sent")
-event = ClientMessage(type=33, display=display, window=int(sys.argv[1]),
-                      message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
-event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, int(sys.argv[1]), 0, 0, ctypes.byref(event))
-x.XFlush(display)
-PY
+    /usr/bin/python3 "$(dirname "$0")/close_request.py" "$wid"
     for _ in $(seq 50); do alive || break; sleep 0.1; done
 }
 # An error's message, answered with Enter.
