@@ -170,17 +170,7 @@ std::optional<Exact> ExactDecimal(std::string_view inputText) {
         return Exact();  // zero, whatever its exponent
     }
     if (exponentAt < rest.size()) {
-        std::string_view exponent = rest.substr(exponentAt + 1);
-        const bool down = exponent.starts_with('-');
-        if (down || exponent.starts_with('+')) {
-            exponent.remove_prefix(1);
-        }
-        constexpr std::int64_t kFarBeyond = 1'000'000'000'000;
-        std::int64_t value = 0;
-        for (const char c : exponent) {
-            value = std::min(kFarBeyond, value * 10 + (c - '0'));
-        }
-        scale += down ? -value : value;
+        scale += ExponentValue(rest.substr(exponentAt + 1));
     }
     while (digits.back() == '0') {
         digits.pop_back();

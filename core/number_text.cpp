@@ -42,17 +42,7 @@ constexpr bool IsDigit(char c) {
     const auto first = static_cast<std::int64_t>(firstDigit);
     std::int64_t exponent = first < point ? point - first - 1 : point - first;
     if (exponentAt < number.size()) {
-        std::string_view digits = number.substr(exponentAt + 1);
-        const bool negative = digits.front() == '-';
-        if (digits.front() == '-' || digits.front() == '+') {
-            digits.remove_prefix(1);
-        }
-        constexpr std::int64_t kFarBeyondAnyDouble = 1'000'000'000'000;
-        std::int64_t value = 0;
-        for (const char c : digits) {
-            value = std::min(kFarBeyondAnyDouble, value * 10 + (c - '0'));
-        }
-        exponent += negative ? -value : value;
+        exponent += ExponentValue(number.substr(exponentAt + 1));
     }
     return exponent >= 0;
 }
@@ -114,6 +104,19 @@ std::string NumberText(std::string_view text) {
     }
     number.resize(end);
     return number;
+}
+
+std::int64_t ExponentValue(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    constexpr std::int64_t kFarBeyond = 1'000'000'000'000;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        value = std::min(kFarBeyond, value * 10 + (c - '0'));
+    }
+    return negative ? -value : value;
 }
 
 double ParseNumber(std::string_view text) {

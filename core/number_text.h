@@ -1,6 +1,7 @@
 // Reading the size typed by the user, and writing the numbers of the report.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ double ParseNumber(std::string_view text);
 // form [+-] digits [. digits] [(E|e) [+-] digits]; empty when there is none.
 //   NumberText(" 1 2.5см") == "12.5"     NumberText("1e+") == "1"     NumberText("abc") == ""
 std::string NumberText(std::string_view text);
+
+// The value of the exponent of such a number, the text after its E: [+-]digits, held within
+// ±10^12, far beyond the exponent of any double or any fraction that fits 64 bits:
+//   ExponentValue("-0004") == -4     ExponentValue("99999999999999999999") == 1000000000000
+std::int64_t ExponentValue(std::string_view text);
 
 // Writes `value` rounded to 15 significant digits, with trailing zeros dropped and
 // `decimalSeparator` between the whole part and the fraction:
