@@ -54,6 +54,23 @@ std::string Digits(Int n) {
 
 constexpr std::string_view kMinus = "\u2212";
 
+// Divides the decimal digits `number` by `divisor` when it divides them, and says whether it did.
+bool DivideExactly(std::string& number, int divisor) {
+    std::string quotient;
+    int rest = 0;
+    for (const char c : number) {
+        const int value = rest * 10 + (c - '0');
+        quotient.push_back(static_cast<char>('0' + value / divisor));
+        rest = value % divisor;
+    }
+    if (rest != 0) {
+        return false;
+    }
+    quotient.erase(0, std::min(quotient.find_first_not_of('0'), quotient.size() - 1));
+    number = quotient;
+    return true;
+}
+
 }  // namespace
 
 Exact::Exact(Int a, Int b, Int c, Int d, Int e) : terms_{a, b, c, d}, denominator_(e) {
@@ -176,25 +193,40 @@ std::optional<Exact> ExactDecimal(std::string_view inputText) {
         digits.pop_back();
         ++scale;
     }
-    // Past 19 digits, or 10 to a power past 38, no reduced fraction fits 64 bits: the digits
-    // have no factor 10 left, so they divide a power of ten by at most themselves.
-    if (digits.size() > 19 || scale > 18 || scale < -38) {
+    // The fraction digits / 10^k (k = -scale), reduced by the twos or the fives that the digits
+    // hold, as they hold no factor 10. Its denominator is at least 2^k, its numerator at least
+    // the digits over 5^62 (or the digits times 10^scale): beyond these bounds none fits.
+    if (scale > 18 || scale < -62 || digits.size() > 63) {
+        return std::nullopt;
+    }
+    std::int64_t twos = scale < 0 ? -scale : 0;
+    std::int64_t fives = twos;
+    while (twos > 0 && DivideExactly(digits, 2)) {
+        --twos;
+    }
+    while (fives > 0 && DivideExactly(digits, 5)) {
+        --fives;
+    }
+    if (digits.size() > 19) {
         return std::nullopt;
     }
     Int numerator = 0;
     for (const char c : digits) {
         numerator = numerator * 10 + (c - '0');
     }
-    Int power = 1;
-    for (std::int64_t i = 0; i < (scale < 0 ? -scale : scale); ++i) {
-        power *= 10;
-    }
     if (negative) {
         numerator = -numerator;
     }
     try {
-        const Exact value = scale >= 0 ? Exact(Mul(numerator, power), 0, 0, 0, 1)
-                                       : Exact(numerator, 0, 0, 0, power);
+        const auto power = [](Int base, std::int64_t exponent) {
+            Int result = 1;
+            for (std::int64_t i = 0; i < exponent; ++i) {
+                result = Mul(result, base);
+            }
+            return result;
+        };
+        const Exact value(Mul(numerator, power(10, scale > 0 ? scale : 0)), 0, 0, 0,
+                          Mul(power(2, twos), power(5, fives)));
         if (value.Fits()) {
             return value;
         }

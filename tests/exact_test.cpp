@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"ReducedDenominatorFits", "5e-19",
                     Exact(1, 0, 0, 0, 2'000'000'000'000'000'000)},
         DecimalCase{"TooFine", "1e-20", std::nullopt},
+        DecimalCase{"ManyDigitsReducedByTwos", "0.000000000931322574615478515625",
+                    Exact(1, 0, 0, 0, 1'073'741'824)},
+        DecimalCase{"TwoToTheMinus62", "2.1684043449710088680149056017398834228515625E-19",
+                    Exact(1, 0, 0, 0, Exact::Int{1} << 62)},
+        DecimalCase{"TwoToTheMinus63", "1.08420217248550443400745280086994171142578125E-19",
+                    std::nullopt},
+        DecimalCase{"ReducedByFives", "4.02653184E-19",
+                    Exact(3, 0, 0, 0, 7'450'580'596'923'828'125)},
         DecimalCase{"FarTooFine", "1e-99999999999999999999", std::nullopt}),
     test::RowName());
 
