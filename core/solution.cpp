@@ -92,7 +92,8 @@ class SolutionWriter {
 // The two lines of exact values, each left out when one of its values does not fit 64 bits.
 void WriteExactValues(GivenKind kind, const Exact& given, SolutionWriter& out) {
     const auto fits = [](std::initializer_list<const Exact*> values) {
-        return std::ranges::all_of(values, [](const Exact* value) { return value->Fits(); });
+        return std::all_of(values.begin(), values.end(),
+                           [](const Exact* value) { return value->Fits(); });
     };
     try {
         if (kind == GivenKind::AreaS) {
