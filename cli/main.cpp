@@ -244,10 +244,9 @@ int Run(const std::vector<std::string>& arguments) {
             triangle30::Calculate(*kind, input, box, separator);
         }
     } catch (const triangle30::CalculationError& error) {
-        // The lines before the error, each with its line end.
-        Write(stdout, exact        ? boxText()
-                      : line.steps ? solution
-                                   : triangle30::ToLineFeeds(box.GetText()));
+        // The lines before the error, each with its line end, as the box keeps them after one.
+        const std::string written = line.steps ? solution : triangle30::ToLineFeeds(box.GetText());
+        Write(stdout, exact ? triangle30::ToBoxLineEnds(written) : written);
         std::fflush(stdout);
         Write(stderr, "triangle30-report: грешка: ");
         Write(stderr, error.what());

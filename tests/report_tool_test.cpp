@@ -86,6 +86,13 @@ const QByteArray kMedianSteps =
     "Точни стойности: BC = 1, AC = √3, AB = 2, P = 3 + √3\n"
     "Проверка с точните стойности: BC² + AC² = 1 + 3 = 4 = AB²\n";
 
+const QByteArray kNegativeAreaSteps =
+    "Дадено: лице S = -1\n"
+    "Размерите на триъгълника са положителни числа: при 0 или отрицателно число такъв "
+    "триъгълник не съществува и стъпките по-долу са само сметката на програмата.\n"
+    "2·S = 2·(-1) = -2\n"
+    "2·S / √3 = (-2) / 1.73205080756888 = -1.15470053837925\n";
+
 }  // namespace
 
 class ReportToolTest : public QObject {
@@ -169,15 +176,11 @@ class ReportToolTest : public QObject {
                    "Проверка с теорема на Питагор:\n")
             << QByteArray("твърде голямо");
         QTest::newRow("steps stop before the failing step")
-            << QStringList{"--steps", "S", "-1"} << 1
-            << QByteArray(
-                   "Дадено: лице S = -1\n"
-                   "Размерите на триъгълника са положителни числа: при 0 или отрицателно "
-                   "число такъв триъгълник не съществува и стъпките по-долу са само "
-                   "сметката на програмата.\n"
-                   "2·S = 2·(-1) = -2\n"
-                   "2·S / √3 = (-2) / 1.73205080756888 = -1.15470053837925\n")
+            << QStringList{"--steps", "S", "-1"} << 1 << kNegativeAreaSteps
             << QByteArray("отрицателно");
+        QTest::newRow("exact steps keep every line end before an error")
+            << QStringList{"--exact", "--steps", "S", "-1"} << 1
+            << QByteArray(kNegativeAreaSteps).replace("\n", "\r\n") << QByteArray("отрицателно");
         QTest::newRow("no steps for input beyond range")
             << QStringList{"--steps", "0", "1E999"} << 1 << QByteArray()
             << QByteArray("твърде голямо");
@@ -202,7 +205,7 @@ class ReportToolTest : public QObject {
         QFETCH(QByteArray, errorContains);
         const Run run = RunTool(args, QStringLiteral("C"));
         QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.out, OnThisPlatform(out, QStringLiteral("C")));
+        QCOMPARE(run.out, OnThisPlatform(out, QStringLiteral("C"), args.contains("--exact")));
         QVERIFY2(run.err.contains(errorContains), run.err.constData());
     }
 
