@@ -147,6 +147,11 @@
         } catch {
             return;  // not percent-encoded UTF-8
         }
+        // The core reads the name as a C string, copied onto its stack: one with a NUL in it, or
+        // longer than any input, names nothing (a megabyte would overflow that stack).
+        if (name.includes("\0") || name.length > FORM.inputMaxLength) {
+            return;
+        }
         const kind = core.ccall("Triangle30Quantity", "number", ["string"], [name]);
         if (kind < 0) {
             return;

@@ -21,7 +21,7 @@ const FRAGMENTS = [
     [`BC=${encodeURIComponent("<img src=x onerror=alert(1)>")}`, 0, "<img src=x onerror=alert(1)>"],
     [`CM=${"7".repeat(5000)}`, 4, "7".repeat(limit), true],
     [`CL=7${encodeURIComponent("😀".repeat(limit))}`, 5, `7${"😀".repeat(limit / 2 - 1)}`, true],
-    ["BC=%E0%A4%A"], ["1=2.5"], ["XY=3"], ["BC"], [""],
+    ["BC=%E0%A4%A"], ["1=2.5"], ["XY=3"], ["BC"], [""], ["AC%00x=2.5"],
 ];
 
 // The page as a student sees it; the solution's lines each ended by a line feed.
@@ -99,6 +99,14 @@ for (const engine of ["chromium", "firefox", "webkit"]) {
             const until = (value) => page.waitFor((id, value) =>
                 document.getElementById(id).value === value, ids.input, value);
             await page.compute(6, "-1");  // the message open, the solution's first lines shown
+            if (engine !== "firefox") {  // a name of over a megabyte names nothing (Firefox
+                // takes no address of over a megabyte)
+                await page.evaluate(() => {
+                    location.hash = `${"A".repeat(1_400_000)}=1`;
+                });
+                await page.waitFor((id) => document.getElementById(id).hidden, ids.solution);
+                assert.deepEqual(await page.evaluate(seen, ids), started());
+            }
             await page.evaluate(() => {
                 location.hash = "CH=3";
             });
