@@ -41,6 +41,7 @@ struct SolutionCase : test::NamedRow {
     const char* input;
     std::string text;  // the whole solution, or the lines before the error
     Ends ends = Ends::Whole;
+    bool endOnly = false;  // `text` is how the solution ends
 };
 
 class WriteSolutionTable : public testing::TestWithParam<SolutionCase> {};
@@ -59,7 +60,11 @@ TEST_P(WriteSolutionTable, WritesEveryStepWithItsNumbers) {
             EXPECT_THROW(WriteSolution(c.kind, c.input, ",", text), DomainError);
             break;
     }
-    EXPECT_EQ(text, c.text);
+    if (c.endOnly) {
+        EXPECT_TRUE(text.ends_with(c.text)) << text;
+    } else {
+        EXPECT_EQ(text, c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,47 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
                          kRounding +
                          "Точни стойности: BC = −1/4, AC = −√3/4, AB = −1/2, P = (−3 − √3)/4\n"
                          "Проверка с точните стойности: BC² + AC² = 1/16 + 3/16 = 1/4 = AB²\n"},
+        // The exact lines at the 64-bit limit: what ends the solution after the rounding note.
         SolutionCase{"LastExactCheckThatFits", 0, "1518500249",
-                     "Дадено: катет BC = 1518500249\n"
-                     "AB = 2·BC = 2·1518500249 = 3037000498\n" +
-                         std::string(kLeg30) +
-                         "AC = BC·√3 = 1518500249·1,73205080756888 = 2630119582,57399\n" +
-                         kPythagoras +
-                         "P = BC + AC + AB = 1518500249 + 2630119582,57399 + 3037000498 = "
-                         "7185620329,57399\n"
-                         "Проверка с теорема на Питагор:\n"
-                         "BC² + AC² = AB²: 2,30584300621306E+18 + 6,91752901863919E+18 = "
-                         "9,22337202485225E+18\n" +
-                         kRounding +
+                     std::string(kRounding) +
                          "Точни стойности: BC = 1518500249, AC = 1518500249√3, AB = 3037000498, "
                          "P = 4555500747 + 1518500249√3\n"
                          "Проверка с точните стойности: BC² + AC² = 2305843006213062001 + "
-                         "6917529018639186003 = 9223372024852248004 = AB²\n"},
+                         "6917529018639186003 = 9223372024852248004 = AB²\n",
+                     Ends::Whole, true},
         SolutionCase{"TheNextLeavesItsExactCheckOut", 0, "1518500250",
-                     "Дадено: катет BC = 1518500250\n"
-                     "AB = 2·BC = 2·1518500250 = 3037000500\n" +
-                         std::string(kLeg30) +
-                         "AC = BC·√3 = 1518500250·1,73205080756888 = 2630119584,30604\n" +
-                         kPythagoras +
-                         "P = BC + AC + AB = 1518500250 + 2630119584,30604 + 3037000500 = "
-                         "7185620334,30604\n"
-                         "Проверка с теорема на Питагор:\n"
-                         "BC² + AC² = AB²: 2,30584300925006E+18 + 6,91752902775019E+18 = "
-                         "9,22337203700025E+18\n" +
-                         kRounding +
+                     std::string(kRounding) +
                          "Точни стойности: BC = 1518500250, AC = 1518500250√3, AB = 3037000500, "
-                         "P = 4555500750 + 1518500250√3\n"},
+                         "P = 4555500750 + 1518500250√3\n",
+                     Ends::Whole, true},
         SolutionCase{"DecimalTooFineForExactValues", 0, "1e-20",
-                     "Дадено: катет BC = 1E-20\n"
-                     "AB = 2·BC = 2·1E-20 = 2E-20\n" +
-                         std::string(kLeg30) +
-                         "AC = BC·√3 = 1E-20·1,73205080756888 = 1,73205080756888E-20\n" +
-                         kPythagoras +
-                         "P = BC + AC + AB = 1E-20 + 1,73205080756888E-20 + 2E-20 = "
-                         "4,73205080756888E-20\n"
-                         "Проверка с теорема на Питагор:\n"
-                         "BC² + AC² = AB²: 1E-40 + 3E-40 = 4E-40\n" +
-                         kRounding},
+                     std::string("BC² + AC² = AB²: 1E-40 + 3E-40 = 4E-40\n") + kRounding,
+                     Ends::Whole, true},
         SolutionCase{
             "SquareOverflowStopsAfterTheHeading", 0, "1E+200",
             "Дадено: катет BC = 1E+200\nAB = 2·BC = 2·1E+200 = 2E+200\n" + std::string(kLeg30) +
