@@ -233,9 +233,8 @@ int Run(const std::vector<std::string>& arguments) {
         if (!line.steps) {
             return box.GetText();
         }
-        std::string text = triangle30::ToBoxLineEnds(solution);
-        text.resize(text.size() - (text.ends_with(triangle30::kLineEnd) ? 2 : 0));
-        return text;
+        const std::string_view lines = solution;
+        return triangle30::ToBoxLineEnds(lines.substr(0, lines.size() - (lines.empty() ? 0 : 1)));
     };
     try {
         if (line.steps) {
@@ -257,7 +256,8 @@ int Run(const std::vector<std::string>& arguments) {
     if (exact) {
         Write(stdout, text);
     } else if (!text.empty()) {
-        Write(stdout, triangle30::ToLineFeeds(text) + "\n");
+        Write(stdout, triangle30::ToLineFeeds(text));
+        Write(stdout, "\n");
     }
     return 0;
 }

@@ -154,10 +154,12 @@ std::string Exact::Text(bool grouped) const {
         return "0";
     }
     if (count > 1 && (denominator_ != 1 || grouped)) {
-        out = "(" + out + ")";
+        out.insert(out.begin(), '(');
+        out.push_back(')');
     }
     if (denominator_ != 1) {
-        out += "/" + Digits(denominator_);
+        out += '/';
+        out += Digits(denominator_);
     }
     return out;
 }
