@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -40,8 +41,14 @@ Run RunTool(const QStringList& args, const QString& lang = QStringLiteral("bg_BG
 // CR LF.
 QByteArray OnThisPlatform(QByteArray expected, const QString& lang, bool exact = false) {
 #ifdef Q_OS_WIN
-    expected.replace(lang.startsWith(QLatin1String("bg")) ? ',' : '.',
-                     QLocale::system().decimalPoint().toUtf8());
+    // Only a separator between digits: a solution's periods end its sentences too.
+    const QString separator =
+        lang.startsWith(QLatin1String("bg")) ? QStringLiteral(",") : QStringLiteral("\\.");
+    expected = QString::fromUtf8(expected)
+                   .replace(QRegularExpression(QStringLiteral("(?<=\\d)") + separator +
+                                               QStringLiteral("(?=\\d)")),
+                            QLocale::system().decimalPoint())
+                   .toUtf8();
     if (!exact) {
         expected.replace("\n", "\r\n");
     }
